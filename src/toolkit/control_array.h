@@ -1,0 +1,20 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <utility>
+
+namespace tk {
+
+/// The array of `make(0)` to `make(count - 1)`, built in place, since controls cannot be moved.
+template <std::size_t count, class Make>
+auto controlArray(Make make)
+{
+    return [&]<int... index>(std::integer_sequence<int, index...>)
+    {
+        return std::array<decltype(make(0)), count>{make(index)...};
+    }
+    (std::make_integer_sequence<int, count>{});
+}
+
+} // namespace tk

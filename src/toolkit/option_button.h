@@ -1,0 +1,27 @@
+#pragma once
+
+#include "toolkit/control.h"
+
+#include <string_view>
+
+namespace tk {
+
+/// A button that stays pressed until another option button of its window is clicked.
+class OptionButton final : public Control {
+public:
+    struct Design {
+        Rect rect;
+        std::string_view caption;
+        Font font;
+        Colour colour, backColour;
+        bool selected;
+    };
+
+    OptionButton(Window& window, const Design& design);
+
+    bool selected() const;
+
+    Handler onClick; ///< runs with the button selected, also if it was already
+};
+
+} // namespace tk

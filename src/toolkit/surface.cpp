@@ -1,0 +1,229 @@
+#include "toolkit/surface.h"
+
+#include "toolkit/canvas.h"
+#include "toolkit/control.h"
+#include "toolkit/label.h"
+#include "toolkit/to_qt.h"
+#include "toolkit/window.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QToolTip>
+
+#include <algorithm>
+#include <utility>
+
+namespace tk {
+namespace {
+
+/// A pop-up menu only borrows the keys, so its coming and going is no move of the focus.
+bool isCausedByMenu(const QFocusEvent& event)
+{
+    return event.reason() == Qt::PopupFocusReason || QApplication::activePopupWidget();
+}
+
+} // namespace
+
+Surface::Surface(Window& window, Qt::WindowFlags flags)
+    : QWidget(nullptr, flags)
+    , owner_(&window)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    setMouseTracking(true);
+}
+
+void Surface::detach()
+{
+    owner_ = nullptr;
+    graphics_.clear();
+    controls.clear();
+    focused = nullptr;
+    pressed = nullptr;
+}
+
+void Surface::run(Handler handler) const
+{
+    if (owner_ && handler)
+        handler();
+}
+
+Key Surface::run(const KeyHandler& handler, const QKeyEvent& event) const
+{
+    if (!owner_ || !handler || event.text().isEmpty())
+        return Key::passed;
+    return handler(event.text().front().unicode());
+}
+
+void Surface::add(Graphic& graphic)
+{
+    graphics_.push_back(&graphic);
+}
+
+void Surface::add(Control& control)
+{
+    controls.push_back(&control);
+    control.widget().setParent(this);
+    control.widget().setAttribute(Qt::WA_NoMousePropagation);
+    control.widget().installEventFilter(this);
+}
+
+void Surface::bringToFront(Graphic& graphic)
+{
+    std::erase(graphics_, &graphic);
+    graphics_.insert(graphics_.begin(), &graphic);
+}
+
+Label* Surface::labelAt(QPoint point) const
+{
+    if (!rect().contains(point))
+        return nullptr;
+    for (Graphic* graphic : graphics()) {
+        auto* label = dynamic_cast<Label*>(graphic);
+        if (label && label->visible() && toQt(label->rect()).contains(point))
+            return label;
+    }
+    return nullptr;
+}
+
+void Surface::focus(Control& control)
+{
+    control.widget().setFocus();
+    trackFocus(&control);
+}
+
+void Surface::focusFirst()
+{
+    const auto first = std::ranges::find_if(controls, [](const Control* control) {
+        return control->widget().isEnabled() && !control->widget().isHidden();
+    });
+    if (first != controls.end())
+        return focus(**first);
+    setFocus();
+    run(owner_->onGotFocus);
+}
+
+void Surface::releaseFocus(Control& control)
+{
+    if (focusWidget() == &control.widget())
+        setFocus();
+    if (holdsFocus(control))
+        trackFocus(nullptr);
+}
+
+void Surface::trackFocus(Control* next)
+{
+    Control* previous = std::exchange(focused, next);
+    if (previous == next)
+        return;
+    if (previous)
+        run(previous->onLostFocus);
+    if (next)
+        run(next->onGotFocus);
+}
+
+bool Surface::event(QEvent* event)
+{
+    if (!owner_)
+        return event->isInputEvent() || QWidget::event(event);
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    showToolTip(*static_cast<QHelpEvent*>(event));
+    return true;
+}
+
+bool Surface::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto found = std::ranges::find(controls, watched, [](const Control* c) { return &c->widget(); });
+    if (found == controls.end())
+        return false;
+    Control& control = **found;
+
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (control.widget().isEnabled())
+            focus(control);
+        return false;
+    case QEvent::FocusIn:
+        trackFocus(&control);
+        return false;
+    case QEvent::FocusOut:
+        if (holdsFocus(control) && !isCausedByMenu(*static_cast<QFocusEvent*>(event)))
+            trackFocus(nullptr);
+        return false;
+    default:
+        return false;
+    }
+}
+
+void Surface::paintEvent(QPaintEvent*)
+{
+    if (!owner_)
+        return;
+    Canvas canvas(*this, owner_->backColour());
+    std::for_each(graphics_.rbegin(), graphics_.rend(), [&](const Graphic* graphic) {
+        if (graphic->visible())
+            graphic->paint(canvas);
+    });
+}
+
+// Qt hands the second press of a double click here too, so every press counts.
+void Surface::mousePressEvent(QMouseEvent* event)
+{
+    if (event->buttons() == event->button()) {
+        if (pressed)
+            pressed->setHeld(false);
+        pressed = labelAt(event->pos());
+    }
+    if (pressed)
+        pressed->setHeld(true);
+}
+
+void Surface::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (pressed)
+        pressed->setHeld(false);
+
+    const bool stayed = rect().contains(event->pos()) && labelAt(event->pos()) == pressed;
+    if (event->button() != Qt::LeftButton || !stayed)
+        return;
+    if (!pressed)
+        run(owner_->onClick);
+    else if (pressed->enabled())
+        run(pressed->onClick);
+}
+
+void Surface::mouseMoveEvent(QMouseEvent* event)
+{
+    const Label* label = event->buttons() ? pressed : labelAt(event->pos());
+    run(label ? label->onMouseMove : owner_->onMouseMove);
+}
+
+void Surface::keyPressEvent(QKeyEvent* event)
+{
+    // Qt also brings here the keys that the focused control had no use for.
+    if (focusWidget() == this)
+        run(owner_->onKeyPress, *event);
+}
+
+void Surface::focusInEvent(QFocusEvent* event)
+{
+    if (owner_ && event->reason() == Qt::ActiveWindowFocusReason && !isCausedByMenu(*event))
+        focusFirst();
+}
+
+void Surface::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (owner_)
+        run(owner_->onCloseRequest);
+}
+
+void Surface::showToolTip(const QHelpEvent& event)
+{
+    if (const Label* label = labelAt(event.pos()))
+        QToolTip::showText(event.globalPos(), toQt(label->toolTip()), this, toQt(label->rect()));
+}
+
+} // namespace tk

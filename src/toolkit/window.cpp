@@ -1,0 +1,88 @@
+#include "toolkit/window.h"
+
+#include "toolkit/surface.h"
+#include "toolkit/to_qt.h"
+
+#include <QIcon>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace tk {
+namespace {
+
+constexpr Qt::WindowFlags framedFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                        Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags splashFlags =
+    Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
+
+/// Sets the client area, moved no more than a small screen needs to show the window whole.
+void place(QWidget& window, QRect area)
+{
+    const QRect room = window.screen()->availableGeometry().adjusted(0, toQt(frameHeight), 0, 0);
+    area.moveLeft(std::max(room.left(), std::min(area.left(), room.right() + 1 - area.width())));
+    area.moveTop(std::max(room.top(), std::min(area.top(), room.bottom() + 1 - area.height())));
+
+    window.setFixedSize(area.size());
+    if (window.geometry() != area)
+        window.setGeometry(area);
+}
+
+} // namespace
+
+Window::Window(const Design& design)
+    : surface_(new Surface(*this, design.kind == Kind::framed ? framedFlags : splashFlags))
+    , backColour_(design.backColour)
+{
+    surface_->setWindowTitle(toQt(design.caption));
+    if (design.kind == Kind::framed)
+        surface_->setWindowIcon(QIcon(":/icon.ico"));
+
+    const QRect screen = surface_->screen()->geometry();
+    QRect area({}, toQt(design.clientSize));
+    if (design.place)
+        area.moveTo(screen.topLeft() + toQt(*design.place));
+    else
+        area.moveCenter(screen.center());
+    place(*surface_, area);
+}
+
+Window::~Window()
+{
+    surface_->detach();
+    surface_->hide();
+    // Qt may be in the middle of delivering the very event that closes the window.
+    surface_->deleteLater();
+}
+
+void Window::show()
+{
+    if (!surface_->isVisible())
+        setFocus();
+    surface_->showNormal();
+    if (surface_->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        return;
+    surface_->raise();
+    surface_->activateWindow();
+}
+
+void Window::setFocus()
+{
+    surface_->focusFirst();
+}
+
+void Window::setClientHeight(Twips height)
+{
+    QRect area = surface_->geometry();
+    area.setHeight(toQt(height));
+    place(*surface_, area);
+}
+
+void Window::setBackColour(Colour colour)
+{
+    if (std::exchange(backColour_, colour) != colour)
+        surface_->update();
+}
+
+} // namespace tk

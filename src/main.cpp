@@ -1,0 +1,11 @@
+#include "startup/program.h"
+#include "toolkit/application.h"
+
+int main(int, char* argv[])
+{
+    tk::Application application(argv[0]);
+    tk::SystemClock clock;
+    tk::Shell shell;
+    Program program({clock, shell});
+    return application.run();
+}

@@ -46,9 +46,10 @@ void confirm(Window& owner, std::string_view question, Handler onYes)
 
 void showAbout(Window& owner, std::string_view name, std::string_view text)
 {
-    QMessageBox& box = makeBox(owner, QMessageBox::NoIcon, name, QMessageBox::Ok);
+    std::string lines = std::string(name).append("\n\n").append(text);
+    std::erase(lines, '\r');
+    QMessageBox& box = makeBox(owner, QMessageBox::NoIcon, lines, QMessageBox::Ok);
     box.setWindowTitle("Acerca de " + toQt(name));
-    box.setInformativeText(toQt(text).remove(u'\r'));
     box.setIconPixmap(owner.surface().windowIcon().pixmap(aboutIconSize, owner.surface().devicePixelRatio()));
     box.open();
 }

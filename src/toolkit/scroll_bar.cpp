@@ -2,17 +2,31 @@
 
 #include "toolkit/surface.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
 
 namespace tk {
 
 class ScrollBar::Widget final : public QScrollBar {
-    // The user never moves a bar that has not been told of its focus.
+    // The bar never moves without holding the focus: it keeps it while a mouse button is down, and the wheel
+    // does nothing without it.
+    bool focusNextPrevChild(bool next) override
+    {
+        return QApplication::mouseButtons() != Qt::NoButton || QScrollBar::focusNextPrevChild(next);
+    }
+
     void wheelEvent(QWheelEvent* event) override
     {
         if (hasFocus())
             QScrollBar::wheelEvent(event);
+    }
+
+    // Qt's middle button would make the thumb jump to the pointer.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            QScrollBar::mousePressEvent(event);
     }
 
     // Qt would move the thumb against the arrow on these two keys.

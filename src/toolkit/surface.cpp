@@ -9,20 +9,12 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QToolTip>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
 
 namespace tk {
-namespace {
-
-/// A pop-up menu only borrows the keys, so its coming and going is no move of the focus.
-bool isCausedByMenu(const QFocusEvent& event)
-{
-    return event.reason() == Qt::PopupFocusReason || QApplication::activePopupWidget();
-}
-
-} // namespace
 
 Surface::Surface(Window& window, Qt::WindowFlags flags)
     : QWidget(nullptr, flags)
@@ -31,6 +23,12 @@ Surface::Surface(Window& window, Qt::WindowFlags flags)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setMouseTracking(true);
+
+    // Qt's focus-out events will not do: a pop-up menu causes false ones and holds back true ones.
+    connect(qApp, &QApplication::focusWindowChanged, this, [this](const QWindow* active) {
+        if (!active || (active != windowHandle() && active->type() != Qt::Popup))
+            trackFocus(nullptr);
+    });
 }
 
 void Surface::detach()
@@ -52,7 +50,8 @@ Key Surface::run(const KeyHandler& handler, const QKeyEvent& event) const
 {
     if (!owner_ || !handler || event.text().isEmpty())
         return Key::passed;
-    return handler(event.text().front().unicode());
+    const bool isShortcut = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return handler(isShortcut ? u'\0' : event.text().front().unicode());
 }
 
 void Surface::add(Graphic& graphic)
@@ -139,22 +138,13 @@ bool Surface::eventFilter(QObject* watched, QEvent* event)
         return false;
     Control& control = **found;
 
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        if (control.widget().isEnabled())
-            focus(control);
-        return false;
-    case QEvent::FocusIn:
+    const QEvent::Type type = event->type();
+    const bool isPress = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    if (type == QEvent::FocusIn)
         trackFocus(&control);
-        return false;
-    case QEvent::FocusOut:
-        if (holdsFocus(control) && !isCausedByMenu(*static_cast<QFocusEvent*>(event)))
-            trackFocus(nullptr);
-        return false;
-    default:
-        return false;
-    }
+    else if (isPress && control.widget().isEnabled())
+        focus(control);
+    return false;
 }
 
 void Surface::paintEvent(QPaintEvent*)
@@ -209,7 +199,7 @@ void Surface::keyPressEvent(QKeyEvent* event)
 
 void Surface::focusInEvent(QFocusEvent* event)
 {
-    if (owner_ && event->reason() == Qt::ActiveWindowFocusReason && !isCausedByMenu(*event))
+    if (owner_ && event->reason() == Qt::ActiveWindowFocusReason)
         focusFirst();
 }
 

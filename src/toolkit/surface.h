@@ -20,8 +20,9 @@ class Surface final : public QWidget {
 public:
     Surface(Window& window, Qt::WindowFlags flags);
 
-    /// The window, until it begins to close.
+    /// The window, until it begins to close, and its graphics from front to back.
     Window* owner() const { return owner_; }
+    const std::vector<Graphic*>& graphics() const { return graphics_; }
 
     /// The window is closing: forgets it and its controls, so that no handler runs from here on.
     void detach();
@@ -29,9 +30,6 @@ public:
     /// Runs a handler of the window or of one of its controls. The handler may destroy the window.
     void run(Handler handler) const;
     Key run(const KeyHandler& handler, const QKeyEvent& event) const;
-
-    /// Front to back.
-    const std::vector<Graphic*>& graphics() const { return graphics_; }
 
     void add(Graphic& graphic);
     void add(Control& control);

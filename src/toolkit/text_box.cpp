@@ -51,8 +51,19 @@ public:
 
 private:
     /// Keys, the clipboard and input methods all end up here, after Qt has let their text in.
-    void reviewEdit(const QString& edited)
+    void reviewEdit()
     {
+        // An undo only brings back what the box held before.
+        if (!isRedoAvailable())
+            correctInput();
+        if (std::exchange(settled, text()) != text())
+            owner.surface.run(owner.onChange);
+    }
+
+    void correctInput()
+    {
+        const QString edited = text();
+
         // What the edit put in ends at the caret; the text around it was there before.
         const qsizetype afterCaret = std::min(edited.size() - cursorPosition(), settled.size());
         const qsizetype tail =
@@ -70,8 +81,6 @@ private:
             setText(result);
             setCursorPosition(int(beforeCaret.size()));
         }
-        if (std::exchange(settled, result) != result)
-            owner.surface.run(owner.onChange);
     }
 
     void keyPressEvent(QKeyEvent* event) override

@@ -53,6 +53,7 @@ TEST_P(EitherWindow, OpensOnTheWelcomeLayoutAndJugarShowsTheBoard)
 TEST_P(EitherWindow, DigitKeysNeedNoClickAfterJugarANewGameOrTheEditor)
 {
     play(game);
+    game.key(Qt::Key_1, Qt::AltModifier);
     game.type("0a5");
     EXPECT_EQ(marks(game), "... .X. ...");
     game.type("6");
@@ -133,6 +134,11 @@ TEST_P(EitherWindow, ALongStoredNameIsNotCutByTheEditor)
     game.type("e");
     game.key(Qt::Key_Backspace);
     EXPECT_TRUE(disk.record().jugador1 == name);
+
+    game.key(Qt::Key_A, Qt::ControlModifier);
+    game.key(Qt::Key_Delete);
+    game.key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(disk.record().jugador1.starts_with(name)) << "nor by an undo";
 }
 
 TEST_P(EitherWindow, ADoubleClickOnTheTitleOpensTheEditorWithoutEmptyingIt)
@@ -149,13 +155,17 @@ TEST_P(EitherWindow, ADoubleClickOnTheTitleOpensTheEditorWithoutEmptyingIt)
 TEST_P(EitherWindow, AnotherWindowEndsTheEditingButTheEditorsOwnMenuDoesNot)
 {
     editName();
+    game.type("Ana");
     game.click(at::background);
     game.click(at::title, Qt::RightButton);
-    chooseFromMenu(openMenu().find("Pegar") != std::string::npos ? "Pegar" : "a Spanish menu");
+    chooseFromMenu("Seleccionar todo");
     EXPECT_TRUE(isEditing(game));
 
+    // Not even an open menu excuses another window.
     game.doubleClick(at::title);
+    game.click(at::title, Qt::RightButton);
     menu.activate();
+    menu.key(Qt::Key_Escape);
     EXPECT_FALSE(isEditing(game));
     EXPECT_EQ(disk.record().jugador1, isDuo ? "Jugador 1" : "Jugador");
 
@@ -176,7 +186,7 @@ TEST_P(EitherWindow, ClosingSavesNothingEvenWithAnEmptyEditor)
 TEST_P(EitherWindow, LabelButtonsLookPressedUnderAnyMouseButtonOnBlackAndOnWhite)
 {
     for (const char* fondo : {"0-0-0", "255-255-255"}) {
-        start({.fondoSolo = fondo, .juegoSolo = "0-0-0", .juegoTTT = "0-0-0"});
+        start({.fondoSolo = fondo, .fondoTTT = fondo, .juegoSolo = "0-0-0", .juegoTTT = "0-0-0"});
         play(game);
         const QImage atRest = game.picture();
         for (const tk::Point point :

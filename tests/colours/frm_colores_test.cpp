@@ -134,12 +134,14 @@ TEST_F(Chooser, ABarMovesByOneAndReportsADragOnItsRelease)
     chooser.click(at::box(0));
     chooser.click(at::leftArrow(2));
     chooser.click(at::bar(2));
+    chooser.click(at::bar(2), Qt::MiddleButton);
     chooser.key(Qt::Key_Left);
     EXPECT_EQ(disk.record().fondoTTT, "250-250-247");
 
     saves();
     chooser.press(at::bar(1, 3650));
     chooser.hover(at::bar(1, 2000));
+    chooser.type("\t\t"); // This would reach a box, and text mode.
     chooser.hover(at::bar(1, 650));
     EXPECT_EQ(saves(), 0);
     chooser.release(at::bar(1, 650));

@@ -74,8 +74,8 @@ TEST_F(Menu, TheAboutBoxNamesTheMakerAndBlocksTheMenuOnly)
     play(duo);
     menu.click(at::about);
     ASSERT_TRUE(menu.messageBox());
-    EXPECT_EQ(menu.messageBox()->text(), "Tic Tac Toe Parvanel");
-    EXPECT_EQ(menu.messageBox()->informativeText(), "Brisvale's Redivava\nTic Tac Toe Parvanel: Versión 2.6");
+    EXPECT_EQ(menu.messageBox()->text(),
+              "Tic Tac Toe Parvanel\n\nBrisvale's Redivava\nTic Tac Toe Parvanel: Versión 2.6");
     EXPECT_FALSE(menu.messageBox()->iconPixmap().isNull());
 
     open(solo);

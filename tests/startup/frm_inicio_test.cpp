@@ -1,5 +1,7 @@
 #include "support/program_test.h"
 
+#include <QTest>
+
 using Splash = ProgramTest;
 
 TEST_F(Splash, AnimatesTickForTick)
@@ -31,8 +33,12 @@ TEST_F(Splash, AnimatesTickForTick)
 TEST_F(Splash, IsDeafToInputAndHandsOverAfter1730Milliseconds)
 {
     launch();
-    QMouseEvent press(QEvent::MouseButtonPress, {200, 180}, {}, Qt::LeftButton, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(&splash.surface(), &press);
+    // The splash's window type is what keeps it off the taskbar.
+    EXPECT_EQ(splash.surface().windowType(), Qt::SplashScreen);
+    EXPECT_TRUE(
+        splash.surface().windowFlags().testFlags(Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus));
+    QTest::mouseClick(splash.surface().windowHandle(), Qt::LeftButton);
+    splash.key(Qt::Key_Escape);
     splash.close();
 
     clock.advance(1729ms);

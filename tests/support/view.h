@@ -32,6 +32,8 @@ public:
     tk::Surface& surface() const;
 
     void activate();
+
+    /// Asks the window to close, even past a message box, as a real desktop would not.
     void close();
 
     // A press activates the window first, as it does on a desktop.

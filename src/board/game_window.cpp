@@ -30,15 +30,16 @@ tk::Label opaqueLabel(tk::Window& window, tk::Rect rect, std::string_view captio
 
 } // namespace
 
+// The window's height and the top of cmdGame come from the layout.
 GameWindow::GameWindow(const Design& design, Settings& settings, ChooserLinks chooser)
-    : Window({.caption = product::title, .place = design.place, .clientSize = {4575, 2895}})
+    : Window({.caption = product::title, .place = design.place, .clientSize = {.width = 4575}})
     , settings(settings)
     , nameEditor(*this, titleFrame, titleFont,
                  [this](const std::string& name) {
                      onRename(name);
                      this->settings.iSaveConf();
                  })
-    , cmdGame(*this, {{120, 4680, 4335, 495}, "JUGAR", {tk::Family::calibri, 14.25}})
+    , cmdGame(*this, {{120, 0, 4335, 495}, "JUGAR", {tk::Family::calibri, 14.25}})
     , shpB2(*this, {xtraRects[1]})
     , shpB1(*this, {xtraRects[0]})
     , cmdXtra{opaqueLabel(*this, xtraRects[0], design.xtraCaption, xtraFont),

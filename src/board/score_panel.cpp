@@ -10,18 +10,19 @@ constexpr tk::Font smallFont{tk::Family::calibri, 14.25};
 
 } // namespace
 
+// The tops come from setTop.
 ScorePanel::ScorePanel(tk::Window& window, tk::Handler onClear)
-    : shpCuadro(window, {{120, 5520, 4335, 1095}})
-    , lnCuadro(window, {{120, 6240}, {4440, 6240}})
+    : shpCuadro(window, {{120, 0, 4335, 1095}})
+    , lnCuadro(window, {{120, 0}, {4440, 0}})
     , lblClear(window, {.rect = {4080, 5520, 375, 375},
                         .caption = "x",
                         .font = smallFont,
                         .toolTip = " Borrar puntuaciones "})
-    , nameO(window, {.rect = {2400, 6240, 2055, 375}, .font = smallFont})
-    , nameX(window, {.rect = {120, 6240, 2055, 375}, .font = smallFont})
-    , lblG(window, {.rect = {2175, 5520, 225, 735}, .caption = "-", .font = scoreFont})
-    , lblO(window, {.rect = {2400, 5520, 2055, 735}, .caption = "0", .font = scoreFont})
-    , lblX(window, {.rect = {120, 5520, 2055, 735}, .caption = "0", .font = scoreFont})
+    , nameO(window, {.rect = {2400, 0, 2055, 375}, .font = smallFont})
+    , nameX(window, {.rect = {120, 0, 2055, 375}, .font = smallFont})
+    , lblG(window, {.rect = {2175, 0, 225, 735}, .caption = "-", .font = scoreFont})
+    , lblO(window, {.rect = {2400, 0, 2055, 735}, .caption = "0", .font = scoreFont})
+    , lblX(window, {.rect = {120, 0, 2055, 735}, .caption = "0", .font = scoreFont})
 {
     lblClear.onClick = std::move(onClear);
 }

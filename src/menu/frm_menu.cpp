@@ -62,10 +62,8 @@ frmMenu::frmMenu(Links links, tk::Shell& shell)
         cmdOption[i].onMouseMove = [this, i] { onOptionMove(i); };
         cmdOption[i].onClick = [this, i] { onOptionClick(i); };
     }
-    onMouseMove = lblLeyend.onMouseMove = [this] {
-        Fall();
-        lblLeyend.setCaption("BIENVENIDO");
-    };
+    // The option that was hovered last keeps its highlight and its size.
+    onMouseMove = lblLeyend.onMouseMove = [this] { lblLeyend.setCaption("BIENVENIDO"); };
     onCloseRequest = [this] {
         tk::confirm(*this, "¿Está seguro de cerrar el juego?", this->links.endProgram);
     };

@@ -51,20 +51,26 @@ void frmTTT::onNameClick()
 
 void frmTTT::onTitleClick()
 {
-    const Module1 defaults;
-    nameEditor.open(moverName(), game.turno() ? defaults.jugador2 : defaults.jugador1);
+    nameEditor.open(mover().name, mover().defaultName);
 }
 
 void frmTTT::onRename(const std::string& name)
 {
-    (game.turno() ? jugador2 : jugador1) = name;
-    (game.turno() ? lblName2 : lblName1).setCaption(name);
+    mover().name = name;
+    mover().label.setCaption(name);
     showMover();
 }
 
 std::string_view frmTTT::moverName() const
 {
-    return game.turno() ? jugador2 : jugador1;
+    return mover().name;
+}
+
+frmTTT::Player frmTTT::mover() const
+{
+    if (game.turno())
+        return {jugador2, lblName2, Module1{}.jugador2};
+    return {jugador1, lblName1, Module1{}.jugador1};
 }
 
 void frmTTT::iOk()

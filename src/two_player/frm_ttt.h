@@ -8,12 +8,20 @@ public:
     frmTTT(Settings& settings, ChooserLinks chooser);
 
 private:
+    struct Player {
+        std::string& name;
+        tk::Label& label;
+        std::string defaultName;
+    };
+
     void onCellClick(Cell cell) override;
     void onTitleClick() override;
     void onRename(const std::string& name) override;
     std::string_view moverName() const override;
     void iOk() override;
     void NuevoJuego() override;
+
+    Player mover() const;
 
     void onChangeTurnClick();
     void onNameClick();

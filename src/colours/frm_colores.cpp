@@ -69,8 +69,6 @@ frmColores::frmColores(Settings& settings, FindTarget findTarget, bool& modoText
         return tk::OptionButton(*this, {.rect = {120 + 1620 * i, 3240, 1575, 375},
                                         .caption = roleCaptions[i],
                                         .font = {tk::Family::calibri, 12},
-                                        .colour = tk::black,
-                                        .backColour = {240, 240, 240},
                                         .selected = Role(i) == Role::Fondo});
     }))
 {

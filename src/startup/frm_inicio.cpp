@@ -23,7 +23,8 @@ frmInicio::frmInicio(Settings& settings, tk::Clock& clock, tk::Handler handOver)
                       .caption = product::title,
                       .font = {tk::Family::comicSans, 26.25},
                       .colour = tk::white,
-                      .align = tk::Label::Align::left})
+                      .align = tk::Label::Align::left,
+                      .visible = false}) // White on white is not worth a wait for the fonts.
     , Shape2(*this, {.rect = {480, 0, 495, 15}, .colour = growingBar, .filled = true})
     , Shape1(*this, {.rect = {7800, 3240, 15, 495}, .colour = growingBar, .filled = true})
     , Timer1(clock, {30ms}, [this] { fadeTitle(); })
@@ -39,6 +40,7 @@ void frmInicio::fadeTitle()
         return Timer1.setEnabled(false);
     tono -= 10;
     lblWord.setColour({tono, tono, tono});
+    lblWord.setVisible(true);
 }
 
 void frmInicio::growBars()

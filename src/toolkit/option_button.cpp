@@ -3,13 +3,34 @@
 #include "toolkit/surface.h"
 #include "toolkit/to_qt.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace tk {
 namespace {
 
-/// Qt's own exclusive buttons would share one Tab stop, and change the selection without a click.
+QPalette blackOnGrey()
+{
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Button, QColor(240, 240, 240));
+    return palette;
+}
+
 class OptionWidget final : public QPushButton {
+    // The style keeps a picture of a button for every palette that it meets, so all share this one.
+    void paintEvent(QPaintEvent*) override
+    {
+        static const QPalette shared = blackOnGrey();
+        QStyleOptionButton look;
+        initStyleOption(&look);
+        look.palette = shared;
+        QStylePainter(this).drawControl(QStyle::CE_PushButton, look);
+    }
+
+    // Qt's own exclusive buttons would share one Tab stop, and change the selection without a click.
     void nextCheckState() override
     {
         for (QObject* sibling : parent()->children()) {
@@ -29,12 +50,6 @@ OptionButton::OptionButton(Window& window, const Design& design)
     button.setFont(toQt(design.font));
     button.setCheckable(true);
     button.setChecked(design.selected);
-
-    QPalette palette = button.palette();
-    palette.setColor(QPalette::ButtonText, toQt(design.colour));
-    palette.setColor(QPalette::Button, toQt(design.backColour));
-    button.setPalette(palette);
-
     QObject::connect(&button, &QPushButton::clicked, [this] { surface.run(onClick); });
 }
 

@@ -6,14 +6,13 @@
 
 namespace tk {
 
-/// A button that stays pressed until another option button of its window is clicked.
+/// A button, black on light grey, that stays pressed until another option button of its window is clicked.
 class OptionButton final : public Control {
 public:
     struct Design {
         Rect rect;
         std::string_view caption;
         Font font;
-        Colour colour, backColour;
         bool selected;
     };
 

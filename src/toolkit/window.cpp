@@ -3,6 +3,7 @@
 #include "toolkit/surface.h"
 #include "toolkit/to_qt.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QScreen>
 
@@ -36,8 +37,9 @@ Window::Window(const Design& design)
     , backColour_(design.backColour)
 {
     surface_->setWindowTitle(toQt(design.caption));
-    if (design.kind == Kind::framed)
-        surface_->setWindowIcon(QIcon(":/icon.ico"));
+    // All framed windows share one icon, and the splash does not wait for it to load.
+    if (design.kind == Kind::framed && QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(QIcon(":/icon.ico"));
 
     const QRect screen = surface_->screen()->geometry();
     QRect area({}, toQt(design.clientSize));

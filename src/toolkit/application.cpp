@@ -1,5 +1,7 @@
 #include "toolkit/application.h"
 
+#include "toolkit/style.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QPalette>
@@ -20,8 +22,7 @@ Application::Application(char* programName)
     : arguments{programName, nullptr}
     , qt(std::make_unique<QApplication>(argumentCount, arguments.data()))
 {
-    // One style everywhere: others ignore a control's colours, or make a scroll bar jump to the pointer.
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new Style);
     QApplication::setQuitOnLastWindowClosed(false);
 
     auto* spanish = new QTranslator(qt.get());

@@ -22,13 +22,6 @@ class ScrollBar::Widget final : public QScrollBar {
             QScrollBar::wheelEvent(event);
     }
 
-    // Qt's middle button would make the thumb jump to the pointer.
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton)
-            QScrollBar::mousePressEvent(event);
-    }
-
     // Qt would move the thumb against the arrow on these two keys.
     void keyPressEvent(QKeyEvent* event) override
     {

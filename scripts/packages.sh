@@ -10,7 +10,7 @@ play_packages=(
 check_packages=(
     "${play_packages[@]}"
     libgtest-dev
-    xvfb openbox xdotool x11-utils imagemagick # a desktop for the journey, and eyes and hands on it
+    xvfb openbox xdotool x11-utils x11-xkb-utils imagemagick # a desktop for the journey, and eyes and hands on it
 )
 
 # need_packages PACKAGE...: installs those that are missing. Without apt it only names them.

@@ -5,7 +5,9 @@
 #include "toolkit/to_qt.h"
 #include "toolkit/window.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QWindow>
 
 namespace tk {
 namespace {
@@ -22,6 +24,12 @@ QMessageBox& makeBox(Window& owner, QMessageBox::Icon icon, std::string_view tex
     auto* box = new QMessageBox(icon, toQt(product::title), toQt(text), buttons, &owner.surface());
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
+
+    // A click activates even the blocked owner, and Qt would then drop every key.
+    QObject::connect(qApp, &QApplication::focusWindowChanged, box, [box](const QWindow* active) {
+        if (box->isVisible() && active == box->parentWidget()->windowHandle())
+            box->activateWindow();
+    });
     return *box;
 }
 

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-// A message box carries the application's title, blocks its owner and no other window, and goes when its
-// owner does. These calls return at once.
+// A message box carries the application's title, blocks its owner and no other window, takes the keys meant
+// for its owner, and goes when its owner does. These calls return at once.
 namespace tk {
 
 class Window;

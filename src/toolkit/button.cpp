@@ -24,6 +24,13 @@ private:
             QPushButton::mousePressEvent(event);
     }
 
+    // Qt would leave the button down behind a pop-up menu, which takes the release.
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        setDown(false);
+        QPushButton::focusOutEvent(event);
+    }
+
     void keyPressEvent(QKeyEvent* event) override
     {
         if (owner.surface.run(owner.onKeyPress, *event) == Key::passed)

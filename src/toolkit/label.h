@@ -34,7 +34,7 @@ public:
     const std::string& caption() const { return caption_; }
     void setCaption(std::string_view caption) { change(caption_, caption); }
 
-    /// A disabled label is greyed and does nothing with the clicks that it takes.
+    /// A disabled label is greyed. A click needs it enabled at the press and at the release.
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled) { change(enabled_, enabled); }
 
@@ -43,7 +43,7 @@ public:
     const std::string& toolTip() const { return toolTip_; }
 
     /// Tells the label whether a mouse button is held on it.
-    void setHeld(bool held) { change(pressedLook, held && enabled_ && onClick); }
+    void setHeld(bool held) { change(pressedLook, held && onClick); }
 
     void paint(Canvas& canvas) const override;
 

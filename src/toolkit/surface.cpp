@@ -15,6 +15,16 @@
 #include <utility>
 
 namespace tk {
+namespace {
+
+/// Qt tells of a pop-up menu's opening only to the widget that holds the focus.
+bool tellsOfMenu(const QEvent& event)
+{
+    return event.type() == QEvent::FocusOut &&
+           static_cast<const QFocusEvent&>(event).reason() == Qt::PopupFocusReason;
+}
+
+} // namespace
 
 Surface::Surface(Window& window, Qt::WindowFlags flags)
     : QWidget(nullptr, flags)
@@ -121,10 +131,21 @@ void Surface::trackFocus(Control* next)
         run(next->onGotFocus);
 }
 
+void Surface::endPress()
+{
+    if (pressed)
+        pressed->setHeld(false);
+    pressed = nullptr;
+    pressCounts = false;
+}
+
 bool Surface::event(QEvent* event)
 {
     if (!owner_)
         return event->isInputEvent() || QWidget::event(event);
+    // Each of these takes the pointer away, and with it the release.
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::Hide || tellsOfMenu(*event))
+        endPress();
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     showToolTip(*static_cast<QHelpEvent*>(event));
@@ -144,6 +165,8 @@ bool Surface::eventFilter(QObject* watched, QEvent* event)
         trackFocus(&control);
     else if (isPress && control.widget().isEnabled())
         focus(control);
+    else if (tellsOfMenu(*event))
+        endPress();
     return false;
 }
 
@@ -162,10 +185,12 @@ void Surface::paintEvent(QPaintEvent*)
 void Surface::mousePressEvent(QMouseEvent* event)
 {
     if (event->buttons() == event->button()) {
-        if (pressed)
-            pressed->setHeld(false);
+        endPress();
         pressed = labelAt(event->pos());
+        pressCounts = true;
     }
+    if (pressed && !pressed->enabled())
+        endPress();
     if (pressed)
         pressed->setHeld(true);
 }
@@ -176,7 +201,7 @@ void Surface::mouseReleaseEvent(QMouseEvent* event)
         pressed->setHeld(false);
 
     const bool stayed = rect().contains(event->pos()) && labelAt(event->pos()) == pressed;
-    if (event->button() != Qt::LeftButton || !stayed)
+    if (event->button() != Qt::LeftButton || !pressCounts || !stayed)
         return;
     if (!pressed)
         run(owner_->onClick);
@@ -186,7 +211,7 @@ void Surface::mouseReleaseEvent(QMouseEvent* event)
 
 void Surface::mouseMoveEvent(QMouseEvent* event)
 {
-    const Label* label = event->buttons() ? pressed : labelAt(event->pos());
+    const Label* label = event->buttons() && pressCounts ? pressed : labelAt(event->pos());
     run(label ? label->onMouseMove : owner_->onMouseMove);
 }
 

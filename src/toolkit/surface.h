@@ -57,6 +57,10 @@ private:
     void closeEvent(QCloseEvent* event) override;
 
     void trackFocus(Control* next);
+
+    /// Takes the pressed look away, and lets no click follow from the buttons that are held.
+    void endPress();
+
     void showToolTip(const QHelpEvent& event);
 
     Window* owner_;
@@ -68,6 +72,7 @@ private:
 
     /// What the first of the held mouse buttons came down on; none stands for the background.
     Label* pressed = nullptr;
+    bool pressCounts = false; ///< not if it was cut short, or fell on a disabled label
 };
 
 } // namespace tk

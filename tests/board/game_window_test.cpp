@@ -200,12 +200,33 @@ TEST_P(EitherWindow, LabelButtonsLookPressedUnderAnyMouseButtonOnBlackAndOnWhite
     }
 }
 
-TEST_P(EitherWindow, APressThatEndsElsewhereIsNoClick)
+TEST_P(EitherWindow, APressThatEndsElsewhereOrIsCutShortIsNoClick)
 {
     play(game);
     game.press(at::cell(1));
     game.release(at::cell(2));
     EXPECT_EQ(marks(game), "... ... ...");
+
+    const auto board = [&] { return game.picture().copy(tk::toQt(tk::Rect{120, 960, 4335, 3615})); };
+    const QImage atRest = board();
+    const std::pair<const char*, std::function<void()>> interruptions[] = {
+        {"minimising", [&] { game.surface().showMinimized(), game.surface().showNormal(); }},
+        {"the editor's menu",
+         [&] {
+             QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, {}, {});
+             QCoreApplication::sendEvent(game.widgetAt<QWidget>(at::title), &menuKey);
+             chooseFromMenu("Seleccionar todo");
+         }},
+    };
+    for (const auto& [name, interrupt] : interruptions) {
+        game.click(at::title);
+        ASSERT_TRUE(isEditing(game));
+        game.press(at::cell(1));
+        interrupt();
+        EXPECT_TRUE(board() == atRest) << name;
+        game.release(at::cell(1));
+        EXPECT_EQ(marks(game), "... ... ...") << name;
+    }
 }
 
 TEST_P(EitherWindow, TheScoreResetHasItsToolTip)

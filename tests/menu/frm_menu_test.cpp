@@ -101,6 +101,18 @@ TEST_F(Menu, HelpOpensThePageOnlyWithANetwork)
     EXPECT_EQ(shell.opened, std::vector{std::string(product::helpHost) + "/tic-tac-toe-help.html"});
 }
 
+TEST_F(Menu, ABoxEndsThePressThatItCutsShort)
+{
+    const auto looksPressed = [&] { return menu.colourAt({615, 1200}) == tk::white; };
+    menu.press(at::one);
+    EXPECT_TRUE(looksPressed());
+    menu.close();
+    menu.answer("No");
+    EXPECT_FALSE(looksPressed());
+    menu.release(at::one);
+    EXPECT_FALSE(solo.exists());
+}
+
 TEST_F(Menu, ClosingAsksAndThenEndsEverythingWithoutSaving)
 {
     play(solo);

@@ -1,5 +1,7 @@
 #include "support/program_test.h"
 
+#include <QAbstractButton>
+
 #include <algorithm>
 
 namespace {
@@ -110,7 +112,10 @@ TEST_F(OnePlayer, TheHumanCannotActOnTheComputersTurn)
     EXPECT_EQ(openMenu(), "");
     EXPECT_FALSE(isEditing(solo));
 
+    solo.press(at::difficulty);
     reply(5);
+    solo.release(at::difficulty);
+    EXPECT_EQ(openMenu(), "") << "the press fell on a disabled label";
     EXPECT_EQ(solo.text(at::cell(1)), "X");
     EXPECT_TRUE(solo.isEnabled(at::difficulty));
 }
@@ -173,9 +178,13 @@ TEST_F(OnePlayer, OnlyTheRightButtonOnTheEnabledButtonOffersAutomaticPlay)
     solo.click(at::jugar, Qt::MiddleButton);
     EXPECT_EQ(openMenu(), "");
     toggleAutoPlay(at::jugar);
+    solo.press(at::jugar);
     solo.click(at::jugar, Qt::RightButton);
     EXPECT_EQ(openMenu(), "✓Juego automático");
+    EXPECT_FALSE(solo.widgetAt<QAbstractButton>(at::jugar)->isDown()) << "the menu ends the press";
     solo.key(Qt::Key_Escape);
+    solo.release(at::jugar);
+    EXPECT_EQ(solo.text(at::jugar), "JUGAR");
 
     solo.click(at::jugar);
     solo.click(at::newGame, Qt::RightButton);

@@ -50,6 +50,11 @@ GameWindow::GameWindow(const Design& design, Settings& settings, ChooserLinks ch
     , lblTurn(opaqueLabel(*this, {120, design.titleTop, 4335, 705}, design.welcome, titleFont))
     , coloured{*this, {&shpTitle, &shpB1, &shpB2}, {}}
 {
+    // These overlap, and an array or a panel cannot be made in the order in which they must lie.
+    cmdXtra[1].bringToFront();
+    for (tk::Shape* frame : {&shpB1, &shpB2, &scorePanel.frame()})
+        frame->bringToFront();
+
     onClick = onGotFocus = [&settings, self = design.ventanaColor, iLoadColor = chooser.iLoadColor] {
         settings.record.ventanaColor = self;
         iLoadColor();

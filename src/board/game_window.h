@@ -63,7 +63,7 @@ protected:
     Settings& settings;
     Game game;
 
-    // The controls, front to back.
+    // The controls, front to back, but for those that the constructor brings to the front.
     NameEditor nameEditor;
     tk::Button cmdGame;
     tk::Shape shpB2, shpB1;           ///< the frames of `cmdXtra`

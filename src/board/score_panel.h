@@ -14,6 +14,8 @@ public:
     /// The label for the name of the side that plays `side`.
     tk::Label& nameLabel(Mark side) { return side == Mark::X ? nameX : nameO; }
 
+    tk::Shape& frame() { return shpCuadro; }
+
     /// Moves all but `lblClear`, which is thus out of reach in the welcome layout.
     void setTop(tk::Twips top);
 

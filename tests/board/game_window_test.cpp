@@ -229,6 +229,23 @@ TEST_P(EitherWindow, APressThatEndsElsewhereOrIsCutShortIsNoClick)
     }
 }
 
+TEST_P(EitherWindow, ColoresTakesTheEdgeThatItSharesAndTheFramesLieInFront)
+{
+    play(game);
+    game.click({2280, 5400});
+    EXPECT_TRUE(chooser.isShown());
+
+    std::vector<tk::Rect> frontToBack;
+    for (const tk::Graphic* graphic : game.surface().graphics()) {
+        const auto* box = dynamic_cast<const tk::Box*>(graphic);
+        if (box && tk::toQt(box->rect()).contains(tk::toQt(tk::Point{2280, 5520})))
+            frontToBack.push_back(box->rect());
+    }
+    const tk::Rect scoreFrame{120, 5520, 4335, 1095}, dash{2175, 5520, 225, 735};
+    const tk::Rect left{120, 5280, 2175, 255}, right{2280, 5280, 2175, 255};
+    EXPECT_EQ(frontToBack, (std::vector{scoreFrame, right, left, right, left, dash}));
+}
+
 TEST_P(EitherWindow, TheScoreResetHasItsToolTip)
 {
     play(game);

@@ -18,13 +18,17 @@ constexpr Qt::WindowFlags framedFlags = Qt::Window | Qt::CustomizeWindowHint | Q
 constexpr Qt::WindowFlags splashFlags =
     Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
 
-/// Sets the client area, moved no more than a small screen needs to show the window whole.
-void place(QWidget& window, QRect area)
+/// A client area, moved no more than its screen needs to show the window whole.
+QRect keptOnScreen(const QWidget& window, QRect area)
 {
     const QRect room = window.screen()->availableGeometry().adjusted(0, toQt(frameHeight), 0, 0);
     area.moveLeft(std::max(room.left(), std::min(area.left(), room.right() + 1 - area.width())));
     area.moveTop(std::max(room.top(), std::min(area.top(), room.bottom() + 1 - area.height())));
+    return area;
+}
 
+void place(QWidget& window, QRect area)
+{
     window.setFixedSize(area.size());
     if (window.geometry() != area)
         window.setGeometry(area);
@@ -47,7 +51,7 @@ Window::Window(const Design& design)
         area.moveTo(screen.topLeft() + toQt(*design.place));
     else
         area.moveCenter(screen.center());
-    place(*surface_, area);
+    place(*surface_, keptOnScreen(*surface_, area));
 }
 
 Window::~Window()
@@ -78,6 +82,7 @@ void Window::setClientHeight(Twips height)
 {
     QRect area = surface_->geometry();
     area.setHeight(toQt(height));
+    area.moveTop(std::min(area.top(), keptOnScreen(*surface_, area).top()));
     place(*surface_, area);
 }
 

@@ -38,6 +38,7 @@ public:
     /// Gives the focus to the first control that can take it, else to the window itself.
     void setFocus();
 
+    /// The window stays where it is, or moves up just enough to keep its lower edge on the screen.
     void setClientHeight(Twips height);
 
     Colour backColour() const { return backColour_; }

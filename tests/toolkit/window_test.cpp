@@ -12,4 +12,14 @@ TEST(Window, MovesOnlyAsFarAsItMustToStayWholeOnTheScreen)
     EXPECT_EQ(window.surface().geometry(), QRect(980, 600, 300, 200));
     window.setClientHeight(450 * px);
     EXPECT_EQ(window.surface().geometry(), QRect(980, 450, 300, 450));
+
+    // Wherever the player has dragged it, only its lower edge can make a growing window move.
+    const std::pair<QPoint, QPoint> places[] = {
+        {{1200, 100}, {1200, 100}}, {{300, 21}, {300, 21}}, {{-100, 451}, {-100, 450}}};
+    for (const auto& [dragged, grown] : places) {
+        window.setClientHeight(200 * px);
+        window.surface().setGeometry({dragged, QSize(300, 200)});
+        window.setClientHeight(450 * px);
+        EXPECT_EQ(window.surface().geometry(), QRect(grown, QSize(300, 450)));
+    }
 }

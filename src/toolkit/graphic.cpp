@@ -13,6 +13,11 @@ Graphic::Graphic(Window& window, Colour colour, bool visible)
     surface.add(*this);
 }
 
+Graphic::~Graphic()
+{
+    surface.detach();
+}
+
 void Graphic::bringToFront()
 {
     surface.bringToFront(*this);

@@ -9,6 +9,7 @@ class Surface;
 class Window;
 
 /// Something that a window draws on itself and that never takes the focus. One made earlier lies in front.
+/// It lives as long as its window.
 class Graphic {
 public:
     Graphic(const Graphic&) = delete;
@@ -27,7 +28,7 @@ public:
 
 protected:
     Graphic(Window& window, Colour colour, bool visible);
-    virtual ~Graphic() = default;
+    virtual ~Graphic();
 
     /// Sets a property, and repaints only if that changes it.
     template <class Property, class Value>

@@ -14,7 +14,11 @@ PopupMenu::PopupMenu(Window& window, std::string_view caption)
 {
 }
 
-PopupMenu::~PopupMenu() = default;
+PopupMenu::~PopupMenu()
+{
+    // Taking an open menu away stirs the focus.
+    surface.detach();
+}
 
 void PopupMenu::popUp()
 {

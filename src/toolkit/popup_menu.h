@@ -13,7 +13,8 @@ namespace tk {
 class Surface;
 class Window;
 
-/// A menu that opens at the pointer. It holds its items in the order in which they were made.
+/// A menu that opens at the pointer. It holds its items in the order in which they were made, and lives as
+/// long as its window.
 class PopupMenu {
 public:
     PopupMenu(Window& window, std::string_view caption);

@@ -25,6 +25,7 @@ public:
     const std::vector<Graphic*>& graphics() const { return graphics_; }
 
     /// The window is closing: forgets it and its controls, so that no handler runs from here on.
+    /// Every graphic, control and menu calls this as it goes, so they may go in any order.
     void detach();
 
     /// Runs a handler of the window or of one of its controls. The handler may destroy the window.

@@ -1,5 +1,8 @@
 #include "toolkit/window.h"
 
+#include "toolkit/button.h"
+#include "toolkit/popup_menu.h"
+#include "toolkit/shape.h"
 #include "toolkit/surface.h"
 
 #include <gtest/gtest.h>
@@ -21,5 +24,22 @@ TEST(Window, MovesOnlyAsFarAsItMustToStayWholeOnTheScreen)
         window.surface().setGeometry({dragged, QSize(300, 200)});
         window.setClientHeight(450 * px);
         EXPECT_EQ(window.surface().geometry(), QRect(grown, QSize(300, 450)));
+    }
+}
+
+TEST(Window, IsSilentAndHoldsNoGraphicOnceAnyOfItsMembersIsGone)
+{
+    const std::function<void(tk::Window&)> makeAndDestroy[] = {
+        [](tk::Window& window) { tk::Shape(window, {}); },
+        [](tk::Window& window) { tk::Button(window, {}); },
+        [](tk::Window& window) { tk::PopupMenu(window, ""); },
+    };
+    for (const auto& loseMember : makeAndDestroy) {
+        tk::Window window({.caption = "", .clientSize = {1500, 1500}});
+        const tk::Shape survivor(window, {});
+        window.onCloseRequest = [] { ADD_FAILURE() << "a handler ran"; };
+        loseMember(window);
+        EXPECT_TRUE(window.surface().graphics().empty());
+        window.surface().close();
     }
 }
